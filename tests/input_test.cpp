@@ -24,6 +24,11 @@ TEST_F(Input, TypingInTheDropDownChoosesNothing) {
     EXPECT_EQ(lblpkname.Caption(), "Ivysaur");
 }
 
+TEST_F(Input, TheWheelOverTheDropDownChoosesTheNextEntry) {
+    TurnWheel(Combo().geometry().center(), -1);
+    EXPECT_EQ(lblpkname.Caption(), "Ivysaur");
+}
+
 TEST_F(Input, PickingTheSameEntryAgainReplacesTypedTextAndRefills) {
     Click(lstegg, 0);
     Combo().setFocus();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListView>
+#include <QWheelEvent>
 #include <QWindow>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -64,6 +65,14 @@ protected:
 
     void Click(const toolkit::ListBox& list, int row, Qt::KeyboardModifiers modifiers = {}) const {
         QTest::mouseClick(Surface(), Qt::LeftButton, modifiers, PlaceOfRow(list, row));
+    }
+
+    void TurnWheel(QPoint place, int notchesUp) const {
+        QWheelEvent turn(place, Surface()->mapToGlobal(place), {}, {0, 120 * notchesUp}, Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        // Qt passes only a spontaneous turn on from the drop-down's text to the drop-down.
+        QSpontaneKeyEvent::setSpontaneous(&turn);
+        qApp->notify(Surface(), &turn);
     }
 
     void LookUp(MoveKey key) {

@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QThread>
 #include <QTimer>
-#include <QWheelEvent>
 #include <random>
 #include <set>
 
@@ -33,7 +32,7 @@ protected:
             QTest::mouseDClick(Surface(), Qt::LeftButton, {}, Place());
             break;
         case 3:
-            TurnWheel();
+            TurnWheel(Place(), Below(9) - 6);
             break;
         case 4:
             QApplication::clipboard()->setText(OneOf(pastes_));
@@ -67,13 +66,6 @@ private:
             area = popup->geometry().translated(-Surface()->position());
         }
         return area.topLeft() + QPoint{Below(area.width()), Below(area.height())};
-    }
-
-    void TurnWheel() {
-        const QPoint place = Place();
-        QWheelEvent turn(place, Surface()->mapToGlobal(place), {}, {0, 120 * (Below(9) - 6)}, Qt::NoButton,
-                         Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(Surface(), &turn);
     }
 
     std::mt19937 random_{389};
