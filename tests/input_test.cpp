@@ -1,5 +1,6 @@
 #include "tests/open_window.h"
 
+#include <QScreen>
 #include <QScrollBar>
 
 namespace {
@@ -63,6 +64,37 @@ TEST_F(Input, AListThatLostItsSelectionStartsFromTheTopAgain) {
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
     Press(Qt::Key_Down);
     EXPECT_EQ(SelectedRows(), Texts{"Level 04 - Growl"});
+}
+
+TEST_F(Input, EndInAListWithNoSelectionSelectsTheLastRow) {
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_End);
+    EXPECT_EQ(SelectedRows(), Texts{"Level 46 - Solarbeam"});
+    EXPECT_EQ(lblname.Caption(), "Move Name: Solarbeam");
+}
+
+TEST_F(Input, TheFocusMarkLeavesNoCopyBehind) {
+    // QWidget::grab paints afresh, so only the screen can show a stale mark.
+    const QRect list = lsttm.Widget().geometry();
+    const auto painted = [&] { return window.Widget().grab(list).toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto shown = [&] {
+        QApplication::processEvents();
+        const QPixmap whole = Surface()->screen()->grabWindow(Surface()->winId());
+        return whole.copy(list).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    Choose("Mew");
+    lsttutor.Widget().setFocus();
+    const QImage unmarked = shown();
+    Press(Qt::Key_Tab);
+    ASSERT_TRUE(shown() != unmarked);
+
+    for (const int notchesUp : {-2, 1}) {
+        TurnWheel(list.center(), notchesUp);
+        EXPECT_TRUE(shown() == painted()) << "after a turn of " << notchesUp;
+    }
+    Click(lsttm, 8);
+    ASSERT_EQ(lsttm.SelectedIndex(), 8);
+    EXPECT_TRUE(shown() == painted()) << "after a click";
 }
 
 TEST_F(Input, AClickShowsTheMoveOfThatRow) {

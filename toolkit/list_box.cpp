@@ -86,6 +86,11 @@ protected:
         return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
     }
 
+    // With no current row Qt answers every key with the first row.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        return action == MoveEnd ? rows->index(rows->Count() - 1) : QListView::moveCursor(action, modifiers);
+    }
+
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override {
         QListView::selectionChanged(selected, deselected);
         if (!quiet_ && !selected.isEmpty()) {
@@ -112,6 +117,17 @@ protected:
             option.backgroundColor = palette().base().color();
             QStylePainter(viewport(), this).drawPrimitive(QStyle::PE_FrameFocusRect, option);
         }
+    }
+
+    // Qt does not know of that mark: it would leave it beside a new current row, and scroll it along with the rows.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+        QListView::currentChanged(current, previous);
+        viewport()->update();
+    }
+
+    void scrollContentsBy(int dx, int dy) override {
+        QListView::scrollContentsBy(dx, dy);
+        viewport()->update();
     }
 
 private:
