@@ -34,7 +34,7 @@ need_viewer() {
 }
 
 configure_with_tests() {
-    need_viewer libgtest-dev xvfb xauth xdotool openbox
+    need_viewer libgtest-dev xvfb xauth xdotool openbox weston
     cmake --preset "$1" -DBUILD_TESTING=ON
 }
 

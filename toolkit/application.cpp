@@ -22,6 +22,12 @@ void ReportStartUpMessage(QtMsgType type, const QMessageLogContext& /*context*/,
 } // namespace
 
 Application::Application(std::string name) : name_(std::move(name)) {
+    // Only under X can Qt drop the maximize button, so a desktop that offers both is asked for X first.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    }
+
     const QtMessageHandler usualHandler = qInstallMessageHandler(ReportStartUpMessage);
     application_ = std::make_unique<QApplication>(argc_, argv_.data());
     qInstallMessageHandler(usualHandler);
